@@ -1,0 +1,27 @@
+#include "text/bytes.h"
+
+namespace scraper {
+
+std::string lowerCase(std::string_view text) {
+    std::string lowered(text);
+    for (char& byte : lowered) {
+        if (capitals.has(byte)) {
+            byte = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    return lowered;
+}
+
+std::string hexText(char byte) {
+    constexpr std::string_view alphabet = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    return {alphabet[value / 16], alphabet[value % 16]};
+}
+
+std::string_view readablePart(std::string_view document) {
+    Cursor cursor(document);
+    cursor.consume("\xEF\xBB\xBF");
+    return cursor.takeUntil('\0');
+}
+
+}  // namespace scraper
