@@ -1,0 +1,53 @@
+#include "scrap/entry_descriptor.h"
+
+#include <array>
+#include <utility>
+
+#include "text/bytes.h"
+
+namespace scraper {
+namespace {
+
+constexpr ByteClass escapedBytes = controlBytes | ByteClass("\"'\\\x7F");
+
+constexpr auto textFields = std::to_array<std::pair<const char*, std::string EntryDescriptor::*>>({
+    {"name", &EntryDescriptor::name},
+    {"html_tag", &EntryDescriptor::html_tag},
+    {"html_context_tag", &EntryDescriptor::html_context_tag},
+    {"html_context_attrs", &EntryDescriptor::html_context_attrs},
+    {"html_context_key", &EntryDescriptor::html_context_key},
+    {"contains_string", &EntryDescriptor::contains_string},
+    {"aattrs", &EntryDescriptor::aattrs},
+    {"attrs_key", &EntryDescriptor::attrs_key},
+});
+
+std::string escapeFor(char byte) {
+    constexpr std::string_view bytes = "\a\b\t\n\v\f\r\x1B\"'\\";
+    constexpr std::string_view codes = "abtnvfre\"'\\";
+    const std::size_t index = bytes.find(byte);
+    return index == std::string_view::npos ? "\\x" + hexText(byte)
+                                           : std::string{'\\', codes[index]};
+}
+
+}  // namespace
+
+std::string descriptorText(const EntryDescriptor& record) {
+    CallFrame frame;
+    std::string text = "(";
+    for (const auto& [name, field] : textFields) {
+        text.append(name).append(": ").append(TRACED(quotedText(record.*field))).append(", ");
+    }
+    text.append("content: ").append(TRACED(sequenceText(record.content, quotedText)));
+    text.append(", getInline: ").append(record.getInline ? "true" : "false").append(")");
+    return text;
+}
+
+std::string quotedText(std::string_view text) {
+    CallFrame frame;
+    std::string quoted = "\"";
+    TRACED(appendEscaped(quoted, text, escapedBytes, escapeFor));
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace scraper
