@@ -1,5 +1,6 @@
 #include "http/tcp.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -42,6 +43,10 @@ AddressList resolve(const std::string& host, std::uint16_t port) {
 
 Descriptor newSocket(int family) {
     Descriptor made(socket(family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
+    // In the place of a closed standard stream, the socket would get what is printed, in clear.
+    if (made.isOpen() && made.number() <= STDERR_FILENO) {
+        made = Descriptor(fcntl(made.number(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+    }
     if (!made.isOpen()) {
         raiseOsError(errno);
     }

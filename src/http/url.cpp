@@ -1,5 +1,6 @@
 #include "http/url.h"
 
+#include "text/bytes.h"
 #include "text/cursor.h"
 
 namespace scraper {
@@ -28,7 +29,7 @@ std::string_view readHost(Cursor& cursor) {
     Cursor ahead = cursor;
     if (ahead.consume('[')) {
         const std::string_view address = ahead.takeUntil(']');
-        if (ahead.consume(']') && (ahead.atEnd() || ahead.at(":"))) {
+        if (contains(address, ":") && ahead.consume(']') && (ahead.atEnd() || ahead.at(":"))) {
             cursor = ahead;
             return address;
         }

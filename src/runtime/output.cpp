@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/call_frame.h"
 #include "runtime/failure.h"
@@ -14,30 +16,32 @@ namespace scraper {
 namespace {
 
 // The stream remembers that a write failed but not why, and errno has moved on by the time the
-// failure is raised.
-int lastWriteError = 0;
+// failure is raised. Empty while the stream is sound.
+std::optional<int> writeError;
 
-/// Returns whether the stream took the whole part.
-bool writePart(std::string_view part) {
-    const bool taken =
-        part.empty() || std::fwrite(part.data(), 1, part.size(), stdout) == part.size();
-    if (!taken) {
-        lastWriteError = errno;
+void noteWriteError() {
+    if (!writeError && std::ferror(stdout) != 0) {
+        writeError = errno;
     }
-    return taken;
+}
+
+/// Returns whether the stream took the whole part, which it may do even as it fails.
+bool writePart(std::string_view part) {
+    const std::size_t taken = part.empty() ? 0 : std::fwrite(part.data(), 1, part.size(), stdout);
+    noteWriteError();
+    return taken == part.size();
 }
 
 void flushStream() {
-    if (std::fflush(stdout) != 0) {
-        lastWriteError = errno;
-    }
+    std::fflush(stdout);
+    noteWriteError();
 }
 
 void checkStream() {
-    if (std::ferror(stdout) != 0) {
+    if (const auto number = std::exchange(writeError, std::nullopt)) {
         std::clearerr(stdout);
-        raiseFailure("IOError", "errno: " + std::to_string(lastWriteError) + " `" +
-                                    std::strerror(lastWriteError) + "`");
+        raiseFailure("IOError",
+                     "errno: " + std::to_string(*number) + " `" + std::strerror(*number) + "`");
     }
 }
 
