@@ -62,24 +62,24 @@ void appendValue(std::string& out, std::string_view text) {
 
 void appendValue(std::string& out, const MemberTable* table) {
     out += '{';
-    for (const JsonMember& member : table->members()) {
-        if (&member != table->members().data()) {
+    for (std::size_t i = 0; i < table->keys().size(); ++i) {
+        if (i > 0) {
             out += ',';
         }
-        appendValue(out, member.key);
+        appendValue(out, table->keys()[i]);
         out += ':';
-        appendNode(out, member.node);
+        appendNode(out, table->nodes()[i]);
     }
     out += '}';
 }
 
 void appendValue(std::string& out, JsonNode::Elements elements) {
     out += '[';
-    for (const JsonNode& element : elements) {
-        if (&element != elements.data()) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) {
             out += ',';
         }
-        appendNode(out, element);
+        appendNode(out, elements[i]);
     }
     out += ']';
 }

@@ -20,40 +20,41 @@ public:
     Decoder(std::string_view text, Arena& arena) : arena_(arena), scanner_(text, arena) {}
 
     JsonNode readDocument() {
-        const JsonNode root = readValue(0);
+        readValue(0);
         if (!scanner_.atEnd()) {
             failAtNextToken("EOF");
         }
-        return root;
+        return nodes_.back();
     }
 
 private:
-    JsonNode readValue(int depth) {
+    /// Adds one node to the open container.
+    void readValue(int depth) {
         if (scanner_.consume('{')) {
-            return readObject(depth);
-        }
-        if (scanner_.consume('[')) {
-            return readArray(depth);
-        }
-        const auto scalar = scanner_.readToken();
-        if (!scalar) {
+            readObject(depth);
+        } else if (scanner_.consume('[')) {
+            readArray(depth);
+        } else if (!scanner_.readScalar(nodes_.emplace_back())) {
             fail("{");
         }
-        return *scalar;
     }
 
-    JsonNode readObject(int depth) {
+    void readObject(int depth) {
         CallFrame frame;
-        const std::size_t first = members_.size();
-        TRACED(readItems(depth, '}', [&] { members_.push_back(readMember(depth + 1)); }));
-        return {&TRACED(arena_.make<MemberTable>(arena_.takeFrom(members_, first), arena_))};
+        const std::size_t firstKey = keys_.size();
+        const std::size_t firstNode = nodes_.size();
+        TRACED(readItems(depth, '}', [&] { readMember(depth + 1); }));
+        const auto keys = arena_.takeFrom(keys_, firstKey);
+        const auto nodes = arena_.takeFrom(nodes_, firstNode);
+        nodes_.emplace_back().value = &TRACED(arena_.make<MemberTable>(keys, nodes, arena_));
     }
 
-    JsonNode readArray(int depth) {
+    void readArray(int depth) {
         CallFrame frame;
-        const std::size_t first = elements_.size();
-        TRACED(readItems(depth, ']', [&] { elements_.push_back(readValue(depth + 1)); }));
-        return {JsonNode::Elements(TRACED(arena_.takeFrom(elements_, first)))};
+        const std::size_t firstNode = nodes_.size();
+        TRACED(readItems(depth, ']', [&] { readValue(depth + 1); }));
+        const JsonNode::Elements elements = arena_.takeFrom(nodes_, firstNode);
+        nodes_.emplace_back().value = elements;
     }
 
     /// Reads a container's items and its closing bracket. A comma may follow the last item.
@@ -71,13 +72,12 @@ private:
         }
     }
 
-    JsonMember readMember(int depth) {
-        const auto key = scanner_.readKey();
-        if (!key) {
+    void readMember(int depth) {
+        if (!scanner_.readKey(keys_.emplace_back())) {
             fail("string literal as key");
         }
         expect(':');
-        return {*key, readValue(depth)};
+        readValue(depth);
     }
 
     void expect(char punctuation) {
@@ -88,7 +88,7 @@ private:
 
     /// A fault is reported just past the token that stands in the place of the expected one.
     [[noreturn]] void failAtNextToken(const std::string& expected) {
-        scanner_.readToken();
+        scanner_.skipToken();
         fail(expected);
     }
 
@@ -101,9 +101,9 @@ private:
 
     Arena& arena_;
     Scanner scanner_;
-    // The items read so far of all open containers, those of the innermost last.
-    std::vector<JsonMember> members_;
-    std::vector<JsonNode> elements_;
+    // What has been read so far of all open containers, that of the innermost last.
+    std::vector<std::string_view> keys_;
+    std::vector<JsonNode> nodes_;
 };
 
 }  // namespace

@@ -38,29 +38,23 @@ std::string_view kindName(JsonKind kind) {
 std::int64_t childCount(const JsonNode& node) {
     CallFrame frame;
     if (const auto* table = std::get_if<const MemberTable*>(&node.value)) {
-        return std::ssize((*table)->members());
+        return std::ssize((*table)->keys());
     }
     return std::ssize(TRACED(arrayElements(node)));
 }
 
-std::vector<std::string_view> memberKeys(const JsonNode& node) {
+std::span<const std::string_view> memberKeys(const JsonNode& node) {
     CallFrame frame;
-    const auto members = TRACED(memberTable(node, "keys() can not iterate")).members();
-    std::vector<std::string_view> keys;
-    keys.reserve(members.size());
-    for (const JsonMember& member : members) {
-        keys.push_back(member.key);
-    }
-    return keys;
+    return TRACED(memberTable(node, "keys() can not iterate")).keys();
 }
 
 const JsonNode& lookupMember(const JsonNode& node, std::string_view key) {
     CallFrame frame;
-    const JsonMember* member = TRACED(memberTable(node, "can not look up a key in").find(key));
+    const JsonNode* member = TRACED(memberTable(node, "can not look up a key in").find(key));
     if (member == nullptr) {
         TRACED(raiseKeyError(key));
     }
-    return member->node;
+    return *member;
 }
 
 JsonNode::Elements arrayElements(const JsonNode& node) {

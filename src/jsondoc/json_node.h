@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace scraper {
 
@@ -36,7 +35,7 @@ std::string_view kindName(JsonKind kind);
 std::int64_t childCount(const JsonNode& node);
 
 /// In the order of their first appearance. Raises "AssertionDefect" unless the node is an object.
-std::vector<std::string_view> memberKeys(const JsonNode& node);
+std::span<const std::string_view> memberKeys(const JsonNode& node);
 
 /// The node must be an object. Raises "KeyError" if it lacks the key.
 const JsonNode& lookupMember(const JsonNode& node, std::string_view key);

@@ -9,21 +9,18 @@
 
 namespace scraper {
 
-struct JsonMember {
-    std::string_view key;
-    JsonNode node;
-};
-
-/// The members of one object. A repeated key keeps its first place and takes its last node.
+/// The members of one object, as a list of keys and a list of nodes in the same order. A repeated
+/// key keeps its first place and takes its last node.
 class MemberTable {
 public:
     /// Takes over the members as they were written and merges the repeated ones in place.
-    MemberTable(std::span<JsonMember> written, Arena& arena);
+    MemberTable(std::span<std::string_view> keys, std::span<JsonNode> nodes, Arena& arena);
 
-    std::span<const JsonMember> members() const { return members_; }
+    std::span<const std::string_view> keys() const { return {keys_, size_}; }
+    std::span<const JsonNode> nodes() const { return {nodes_, size_}; }
 
     /// Null if the key is absent.
-    const JsonMember* find(std::string_view key) const;
+    const JsonNode* find(std::string_view key) const;
 
 private:
     /// A search tree, not a hash table: no choice of keys can make it slow.
@@ -32,7 +29,9 @@ private:
     /// The number of members if the key is absent.
     std::size_t positionOf(std::string_view key) const;
 
-    std::span<JsonMember> members_;
+    const std::string_view* keys_;
+    const JsonNode* nodes_;
+    std::size_t size_ = 0;
     /// Only large objects have one; small ones are faster to scan.
     Index* index_ = nullptr;
 };

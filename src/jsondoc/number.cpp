@@ -10,25 +10,22 @@ namespace {
 constexpr ByteClass exponentMarks("eE");
 constexpr ByteClass signs("+-");
 
-JsonNode integerNode(std::string_view text) {
-    std::int64_t value = 0;
+void convertInteger(std::string_view text, JsonNode& node) {
+    auto& value = node.value.emplace<std::int64_t>();
     if (std::from_chars(text.begin(), text.end(), value).ec != std::errc()) {
-        return {RawNumber{text}};
+        node.value = RawNumber{text};
     }
-    return {value};
 }
 
-JsonNode floatNode(std::string_view text) {
-    double value = 0;
+void convertFloat(std::string_view text, JsonNode& node) {
+    auto& value = node.value.emplace<double>();
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     if (end != text.end()) {
-        return {RawNumber{text}};
-    }
-    if (error == std::errc::result_out_of_range) {
+        node.value = RawNumber{text};
+    } else if (error == std::errc::result_out_of_range) {
         // from_chars does not tell overflow from underflow; strtod gives the infinity or the zero.
-        return {std::strtod(std::string(text).c_str(), nullptr)};
+        value = std::strtod(std::string(text).c_str(), nullptr);
     }
-    return {value};
 }
 
 std::string withZeroBeforePoint(std::string_view text) {
@@ -37,7 +34,7 @@ std::string withZeroBeforePoint(std::string_view text) {
 
 }  // namespace
 
-JsonNode readNumber(Cursor& cursor, Arena& arena) {
+void readNumber(Cursor& cursor, Arena& arena, JsonNode& node) {
     const Cursor start = cursor;
     cursor.consume('-');
     const bool hasWholePart = !cursor.takeWhile(digits).empty();
@@ -52,9 +49,12 @@ JsonNode readNumber(Cursor& cursor, Arena& arena) {
     }
     const std::string_view text = cursor.since(start);
     if (hasPoint && !hasWholePart) {
-        return floatNode(arena.copy(withZeroBeforePoint(text)));
+        convertFloat(arena.copy(withZeroBeforePoint(text)), node);
+    } else if (hasPoint || hasExponent) {
+        convertFloat(text, node);
+    } else {
+        convertInteger(text, node);
     }
-    return hasPoint || hasExponent ? floatNode(text) : integerNode(text);
 }
 
 }  // namespace scraper

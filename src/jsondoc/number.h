@@ -11,6 +11,6 @@ inline constexpr ByteClass numberStart = digits | ByteClass("-.");
 
 /// Reads the number at the cursor. Every run of digits in it may be empty; a text that does not
 /// convert is kept as a RawNumber, so this never fails.
-JsonNode readNumber(Cursor& cursor, Arena& arena);
+void readNumber(Cursor& cursor, Arena& arena, JsonNode& node);
 
 }  // namespace scraper

@@ -33,28 +33,33 @@ bool Scanner::consume(char punctuation) {
     return cursor_.consume(punctuation);
 }
 
-std::optional<JsonNode> Scanner::readToken() {
+bool Scanner::readScalar(JsonNode& node) {
     if (consume('"')) {
-        const auto text = readString();
-        return text ? std::optional(JsonNode{*text}) : std::nullopt;
+        return readString(node.value.emplace<std::string_view>());
     }
     if (cursor_.at(numberStart)) {
-        return readNumber(cursor_, arena_);
+        readNumber(cursor_, arena_, node);
+        return true;
     }
     if (cursor_.at(literalStart)) {
-        return readLiteral();
+        return readLiteral(node);
     }
     // A comment that is still here was never closed: one invalid token to the end of the text.
     cursor_.take(cursor_.at("/*") ? cursor_.rest().size() : 1);
-    return std::nullopt;
+    return false;
 }
 
-std::optional<std::string_view> Scanner::readKey() {
+bool Scanner::readKey(std::string_view& key) {
     if (consume('"')) {
-        return readString();
+        return readString(key);
     }
-    readToken();
-    return std::nullopt;
+    skipToken();
+    return false;
+}
+
+void Scanner::skipToken() {
+    JsonNode ignored;
+    readScalar(ignored);
 }
 
 bool Scanner::atEnd() {
@@ -95,33 +100,33 @@ bool Scanner::skipComment() {
     return false;
 }
 
-std::optional<JsonNode> Scanner::readLiteral() {
+bool Scanner::readLiteral(JsonNode& node) {
     const std::string_view name = cursor_.takeWhile(literalBytes);
-    if (name == "null") {
-        return JsonNode{nullptr};
-    }
     if (name == "true" || name == "false") {
-        return JsonNode{name == "true"};
+        node.value = name == "true";
+        return true;
     }
-    return std::nullopt;
+    node.value = nullptr;
+    return name == "null";
 }
 
-std::optional<std::string_view> Scanner::readString() {
-    const std::string_view firstRun = cursor_.takeUntil(stringRunEnd);
+bool Scanner::readString(std::string_view& text) {
+    text = cursor_.takeUntil(stringRunEnd);
     if (cursor_.consume('"')) {
-        return firstRun;
+        return true;
     }
-    decoded_ = firstRun;
+    decoded_ = text;
     do {
         if (cursor_.consume('\r')) {
             cursor_.consume('\n');
             decoded_ += '\r';
         } else if (!cursor_.consume('\\') || !readEscape()) {
-            return std::nullopt;
+            return false;
         }
         decoded_ += cursor_.takeUntil(stringRunEnd);
     } while (!cursor_.consume('"'));
-    return arena_.copy(decoded_);
+    text = arena_.copy(decoded_);
+    return true;
 }
 
 bool Scanner::readEscape() {

@@ -26,12 +26,12 @@ public:
     /// Passes the next token if it is this punctuation, and says whether it did.
     bool consume(char punctuation);
 
-    /// Passes the next token, whatever it is. Gives its value if it is a scalar.
-    std::optional<JsonNode> readToken();
+    // These pass the next token, whatever it is, and say whether it was of the kind asked for.
+    // They write its value where it will stay, since copying a node just made stalls the CPU.
+    bool readScalar(JsonNode& node);
+    bool readKey(std::string_view& key);
 
-    /// Passes the next token, whatever it is. Gives its bytes if it is a string.
-    std::optional<std::string_view> readKey();
-
+    void skipToken();
     bool atEnd();
 
     /// Just past the last token read. Worked out on demand: only a fault needs it.
@@ -40,10 +40,10 @@ public:
 private:
     void skipBlanks();
     bool skipComment();
-    std::optional<JsonNode> readLiteral();
+    bool readLiteral(JsonNode& node);
 
     // These start after the quote, the backslash or the "\u", and stop right at a fault.
-    std::optional<std::string_view> readString();
+    bool readString(std::string_view& text);
     bool readEscape();
     bool readUnicodeEscape();
     std::optional<char32_t> readCodeUnit();

@@ -9,6 +9,7 @@
 #include "runtime/call_frame.h"
 #include "runtime/endings.h"
 #include "runtime/failure.h"
+#include "runtime/heap.h"
 #include "runtime/output.h"
 #include "runtime/signals.h"
 #include "scrap/scrap.h"
@@ -53,14 +54,19 @@ std::string_view embeddedData(const QueryList& entry) {
     return scripts.front();
 }
 
-/// The part of the run that can fail once there is a client, so it goes on in the run's frame.
-void scrape(CallFrame& frame, PageClient& client, std::string_view url) {
+// The two halves of the run go on in its frame. Only the JSON text passes between them, so the
+// document can take the memory that the page and its tree have given back.
+
+std::string fetchEmbeddedJson(CallFrame& frame, PageClient& client, std::string_view url) {
     const std::string html = TRACED(fetchPage(client, url));
     const ElementTree node = TRACED(buildElementTree(html));
     QueryList entry = builtInQueries();
     TRACED(printLine({"###########"}));
     TRACED(getEntryFromHtml(entry, node.root));
-    const std::string jsonString = TRACED(replaceWholeWord(embeddedData(entry), removalText, ""));
+    return TRACED(replaceWholeWord(embeddedData(entry), removalText, ""));
+}
+
+void reportListings(CallFrame& frame, const std::string& jsonString) {
     const JsonDocument jsonNode = TRACED(decodeJsonDocument(jsonString));
     TRACED(do_another_loop(jsonNode.root, 0, "resultItems", {"H"}));
     TRACED(flushOutput());
@@ -75,7 +81,7 @@ void run() {
     TRACED(printLine({"given url is: ", url}));
     // Closing can fail, and that failure is then the one to report, so no destructor can do it.
     try {
-        scrape(frame, client, url);
+        reportListings(frame, fetchEmbeddedJson(frame, client, url));
     } catch (const Failure&) {
         TRACED(closePageClient(client));
         throw;
@@ -92,6 +98,7 @@ int main() {
     std::set_new_handler(stopOutOfMemory);
     try {
         loadTlsLibraries();
+        tuneHeap();
         initTlsLibrary();
         run();
     } catch (const Failure& failure) {

@@ -12,8 +12,7 @@ namespace {
 
 class TreeBuilder {
 public:
-    TreeBuilder(std::string_view page, Arena& arena)
-        : arena_(arena), tokenizer_(page, arena), token_(tokenizer_.next()) {}
+    TreeBuilder(std::string_view page, Arena& arena) : arena_(arena), tokenizer_(page, arena) {}
 
     TreeNode readDocument() {
         while (!at(TokenKind::endOfInput)) {
@@ -26,46 +25,46 @@ public:
     }
 
 private:
-    void advance() { token_ = tokenizer_.next(); }
-    bool at(TokenKind kind) const { return token_.kind == kind; }
+    const Token& token() const { return tokenizer_.token(); }
+    bool at(TokenKind kind) const { return token().kind == kind; }
 
     bool consumeEndTag(std::string_view tag) {
-        const bool matches = at(TokenKind::endTag) && token_.text == tag;
+        const bool matches = at(TokenKind::endTag) && token().text == tag;
         if (matches) {
-            advance();
+            tokenizer_.advance();
         }
         return matches;
     }
 
     /// Adds the node that begins with the current token, if any does, to the open element.
     void readNode() {
-        switch (token_.kind) {
+        switch (token().kind) {
         case TokenKind::startTag:
             readElement();
             return;
         case TokenKind::characters:
         case TokenKind::whitespace:
-            nodes_.emplace_back(NodeKind::textNode, token_.text);
+            nodes_.emplace_back(NodeKind::textNode, token().text);
             break;
         case TokenKind::cdata:
-            nodes_.emplace_back(NodeKind::cdataNode, token_.text);
+            nodes_.emplace_back(NodeKind::cdataNode, token().text);
             break;
         case TokenKind::comment:
-            nodes_.emplace_back(NodeKind::commentNode, token_.text);
+            nodes_.emplace_back(NodeKind::commentNode, token().text);
             break;
         case TokenKind::endTag:
         case TokenKind::dropped:
         case TokenKind::endOfInput:
             break;
         }
-        advance();
+        tokenizer_.advance();
     }
 
     void readElement() {
         CallFrame frame;
-        auto& element = arena_.make<Element>(Element{token_.text, {}, token_.attributes});
-        const TagEnding ending = token_.ending;
-        TRACED(advance());
+        auto& element = arena_.make<Element>(Element{token().text, {}, token().attributes});
+        const TagEnding ending = token().ending;
+        TRACED(tokenizer_.advance());
         if (isVoidElement(element.tagName)) {
             if (ending != TagEnding::errorMarker) {
                 TRACED(consumeEndTag(element.tagName));
@@ -87,15 +86,15 @@ private:
 
     bool atEndOfElement(std::string_view tag) const {
         return at(TokenKind::endTag) || at(TokenKind::endOfInput) ||
-               (at(TokenKind::startTag) && startTagCloses(token_.text, tag));
+               (at(TokenKind::startTag) && startTagCloses(token().text, tag));
     }
 
     /// Any end tag closes the element. After a foreign one, the element's own is still looked for
     /// among the end tags and whitespace that follow, and these are skipped.
     void readClosing(std::string_view tag) {
         while (!consumeEndTag(tag) && (at(TokenKind::endTag) || at(TokenKind::whitespace))) {
-            const TagEnding ending = token_.ending;
-            advance();
+            const TagEnding ending = token().ending;
+            tokenizer_.advance();
             if (ending == TagEnding::errorMarker) {
                 return;
             }
@@ -104,7 +103,6 @@ private:
 
     Arena& arena_;
     Tokenizer tokenizer_;
-    Token token_;
     /// The children read so far of all open elements, those of the innermost last.
     std::vector<TreeNode> nodes_;
 };

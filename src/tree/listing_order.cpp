@@ -65,6 +65,9 @@ private:
 }  // namespace
 
 std::vector<Attribute> listingOrder(const AttributeTable& table) {
+    if (table.written.size() == 1) {
+        return {table.written.front()};
+    }
     std::map<std::string_view, std::string_view> values;
     Slots slots(initialSlotCount);
     for (const auto& [name, value] : table.written) {

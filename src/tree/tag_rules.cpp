@@ -1,11 +1,16 @@
 #include "tree/tag_rules.h"
 
+#include <cstring>
+
 namespace scraper {
 namespace {
 
-template <class... Tags>
-bool isOneOf(std::string_view tag, const Tags&... tags) {
-    return ((tag == tags) || ...);
+/// With the lengths known at compile time, each comparison is an instruction or two.
+template <class... Literals>
+bool isOneOf(std::string_view tag, const Literals&... names) {
+    return (
+        (tag.size() == sizeof names - 1 && std::memcmp(tag.data(), names, sizeof names - 1) == 0) ||
+        ...);
 }
 
 }  // namespace
@@ -25,10 +30,10 @@ bool startTagCloses(std::string_view startTag, std::string_view openTag) {
     if (isOneOf(openTag, "td", "th")) {
         return isOneOf(startTag, "tr", "td", "th", "tfoot", "thead");
     }
-    if (openTag == "tr") {
-        return startTag == "tr";
+    if (isOneOf(openTag, "tr")) {
+        return isOneOf(startTag, "tr");
     }
-    return openTag == "optgroup" && isOneOf(startTag, "option", "optgroup");
+    return isOneOf(openTag, "optgroup") && isOneOf(startTag, "option", "optgroup");
 }
 
 }  // namespace scraper

@@ -16,78 +16,77 @@ constexpr ByteClass unquotedValueEnd("\t\n\f \"'`=<>");
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view page, Arena& arena)
-    : cursor_(readablePart(page)), arena_(arena) {}
+    : cursor_(readablePart(page)), arena_(arena) {
+    advance();
+}
 
-Token Tokenizer::next() {
+void Tokenizer::advance() {
     if (cursor_.consume('<')) {
-        return readMarkup();
+        readMarkup();
+    } else if (cursor_.at(whitespace)) {
+        setToken(TokenKind::whitespace, normaliseLineBreaks(cursor_.takeWhile(whitespace)));
+    } else if (cursor_.peek() == '&') {
+        readReference();
+    } else if (cursor_.atEnd()) {
+        setToken(TokenKind::endOfInput);
+    } else {
+        setToken(TokenKind::characters, normaliseLineBreaks(cursor_.takeUntil(markupStart)));
     }
-    if (cursor_.at(whitespace)) {
-        return {TokenKind::whitespace, normaliseLineBreaks(cursor_.takeWhile(whitespace))};
-    }
-    if (cursor_.peek() == '&') {
-        return readReference();
-    }
-    if (cursor_.atEnd()) {
-        return {TokenKind::endOfInput};
-    }
-    return {TokenKind::characters, normaliseLineBreaks(cursor_.takeUntil(markupStart))};
+}
+
+/// Field by field: assigning a whole Token just made stalls the CPU.
+void Tokenizer::setToken(TokenKind kind, std::string_view text) {
+    token_.kind = kind;
+    token_.text = text;
+    token_.attributes = {};
+    token_.ending = TagEnding::plain;
 }
 
 /// Reads what follows a "<".
-Token Tokenizer::readMarkup() {
+void Tokenizer::readMarkup() {
     if (cursor_.at(nameStart)) {
-        return readStartTag();
-    }
-    if (cursor_.consume('/')) {
-        return readEndTag();
-    }
-    if (cursor_.consume("![CDATA[")) {
-        return {TokenKind::cdata, normaliseLineBreaks(cursor_.takeThrough("]]>"))};
-    }
-    if (cursor_.consume("!--")) {
-        return {TokenKind::comment, normaliseLineBreaks(cursor_.takeThrough("-->"))};
-    }
-    if (cursor_.consume('!')) {
+        readStartTag();
+    } else if (cursor_.consume('/')) {
+        readEndTag();
+    } else if (cursor_.consume("![CDATA[")) {
+        setToken(TokenKind::cdata, normaliseLineBreaks(cursor_.takeThrough("]]>")));
+    } else if (cursor_.consume("!--")) {
+        setToken(TokenKind::comment, normaliseLineBreaks(cursor_.takeThrough("-->")));
+    } else if (cursor_.consume('!')) {
         skipDeclaration();
-        return {TokenKind::dropped};
-    }
-    if (cursor_.consume('?')) {
+        setToken(TokenKind::dropped);
+    } else if (cursor_.consume('?')) {
         cursor_.takeThrough("?>");
-        return {TokenKind::dropped};
+        setToken(TokenKind::dropped);
+    } else {
+        setToken(TokenKind::characters, "<");
     }
-    return {TokenKind::characters, "<"};
 }
 
-Token Tokenizer::readEndTag() {
-    Token tag{TokenKind::endTag, readTagName()};
-    if (!cursor_.consume('>') || tag.text.empty()) {
-        tag.ending = TagEnding::errorMarker;
+void Tokenizer::readEndTag() {
+    setToken(TokenKind::endTag, readTagName());
+    if (!cursor_.consume('>') || token_.text.empty()) {
+        token_.ending = TagEnding::errorMarker;
     }
-    return tag;
 }
 
-Token Tokenizer::readStartTag() {
-    Token tag{TokenKind::startTag, readTagName()};
+void Tokenizer::readStartTag() {
+    setToken(TokenKind::startTag, readTagName());
     if (cursor_.at(nameStart)) {
-        tag.ending = readAttributes();
-        tag.attributes = arena_.takeFrom(attributes_, 0);
+        token_.ending = readAttributes();
+        token_.attributes = arena_.takeFrom(attributes_, 0);
     } else if (cursor_.consume("/>")) {
-        tag.ending = TagEnding::selfClosing;
+        token_.ending = TagEnding::selfClosing;
     } else if (!cursor_.consume('>')) {
         cursor_.consume('/');
-        tag.ending = TagEnding::errorMarker;
+        token_.ending = TagEnding::errorMarker;
     }
-    return tag;
 }
 
-Token Tokenizer::readReference() {
+void Tokenizer::readReference() {
     scratch_.clear();
     readTextReference(cursor_, scratch_);
-    if (scratch_.empty()) {
-        return {TokenKind::dropped};
-    }
-    return {TokenKind::characters, arena_.copy(scratch_)};
+    setToken(scratch_.empty() ? TokenKind::dropped : TokenKind::characters, arena_.copy(scratch_));
 }
 
 void Tokenizer::skipDeclaration() {

@@ -30,8 +30,8 @@ enum class TagEnding { plain, selfClosing, errorMarker };
 struct Token {
     TokenKind kind = TokenKind::endOfInput;
     /// A tag's name in lower case; for other tokens their decoded characters.
-    std::string_view text{};
-    std::span<const Attribute> attributes{};
+    std::string_view text;
+    std::span<const Attribute> attributes;
     TagEnding ending = TagEnding::plain;
 };
 
@@ -41,13 +41,16 @@ class Tokenizer {
 public:
     Tokenizer(std::string_view page, Arena& arena);
 
-    Token next();
+    /// The current token, which at first is the first of the page.
+    const Token& token() const { return token_; }
+    void advance();
 
 private:
-    Token readMarkup();
-    Token readEndTag();
-    Token readStartTag();
-    Token readReference();
+    void setToken(TokenKind kind, std::string_view text = {});
+    void readMarkup();
+    void readEndTag();
+    void readStartTag();
+    void readReference();
     void skipDeclaration();
 
     std::string_view readTagName();
@@ -63,6 +66,7 @@ private:
 
     Cursor cursor_;
     Arena& arena_;
+    Token token_;
     std::vector<Attribute> attributes_;
     std::string scratch_;
 };
