@@ -1,4 +1,3 @@
-#include <functional>
 #include <vector>
 
 #include "jsondoc/compact_text.h"
@@ -24,7 +23,7 @@ void reportMatchedArray(const JsonNode& array, std::int64_t depth, std::string_v
     for (const JsonNode& element : elements) {
         texts.push_back(compactText(element));
     }
-    printLine({"Array Elements: ", sequenceText(texts, std::identity())});
+    printLine({"Array Elements: ", sequenceText(texts)});
     printLine({"Array Length", std::to_string(elements.size())});
     printLine({"WWWWWWWWWWWWWWW"});
     for (std::size_t i = 0; i < elements.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "runtime/call_frame.h"
 #include "text/bytes.h"
 
 namespace scraper {
@@ -37,7 +38,11 @@ std::string descriptorText(const EntryDescriptor& record) {
     for (const auto& [name, field] : textFields) {
         text.append(name).append(": ").append(TRACED(quotedText(record.*field))).append(", ");
     }
-    text.append("content: ").append(TRACED(sequenceText(record.content, quotedText)));
+    std::vector<std::string> items;
+    for (const std::string& item : record.content) {
+        items.push_back(TRACED(quotedText(item)));
+    }
+    text.append("content: ").append(TRACED(sequenceText(items)));
     text.append(", getInline: ").append(record.getInline ? "true" : "false").append(")");
     return text;
 }
@@ -48,6 +53,23 @@ std::string quotedText(std::string_view text) {
     TRACED(appendEscaped(quoted, text, escapedBytes, escapeFor));
     quoted += '"';
     return quoted;
+}
+
+std::string sequenceText(std::span<const std::string> itemTexts) {
+    CallFrame frame;
+    std::string text = "@[";
+    // The items can be half of the page, too much to copy again each time the text grows.
+    std::size_t size = text.size() + 1;
+    for (const std::string& item : itemTexts) {
+        size += item.size() + 2;
+    }
+    text.reserve(size);
+    std::string_view separator;
+    for (const std::string& item : itemTexts) {
+        text.append(std::exchange(separator, ", ")).append(item);
+    }
+    text += ']';
+    return text;
 }
 
 }  // namespace scraper

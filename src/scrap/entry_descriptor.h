@@ -1,11 +1,10 @@
 // The query record and its one-line text form.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "runtime/call_frame.h"
 
 namespace scraper {
 
@@ -42,18 +41,7 @@ std::string descriptorText(const EntryDescriptor& record);
 /// The text in double quotes, with quotes, backslashes and control bytes escaped.
 std::string quotedText(std::string_view text);
 
-/// The items in the form that `itemText` gives them: @[first, second]
-template <class Items, class ItemText>
-std::string sequenceText(const Items& items, ItemText itemText) {
-    CallFrame frame;
-    std::string text = "@[";
-    std::string_view separator;
-    for (const auto& item : items) {
-        text.append(separator).append(TRACED(itemText(item)));
-        separator = ", ";
-    }
-    text += ']';
-    return text;
-}
+/// The text forms of a list's items, joined: @[first, second]
+std::string sequenceText(std::span<const std::string> itemTexts);
 
 }  // namespace scraper
