@@ -26,7 +26,11 @@ def invent_listing(number, chance):
         "description": f'{words(chance.randint(8, 20))}.\n"{words(3)}"',
         "rooms": chance.randint(2, 12) / 2,
         "area": chance.randint(25, 220),
-        "rent": {"net": chance.randint(700, 4500), "charges": chance.randint(80, 400), "unit": "CHF"},
+        "rent": {
+            "net": chance.randint(700, 4500),
+            "charges": chance.randint(80, 400),
+            "unit": "CHF",
+        },
         "address": {
             "street": f"Musterweg {chance.randint(1, 140)}",
             "zip": "5600",
@@ -86,5 +90,9 @@ AWKWARD = [
     ("references", 1_000_000, lambda n: printed(">" + "&eacute;" * n)),
     ('stray "<"', 1_000_000, lambda n: printed(">" + "<" * n + " ")),
     ("stray end tags", 1_000_000, lambda n: printed("><b>" + "</i>" * n + "</b>")),
-    ("bytes nested 1,900 deep", 10_000_000, lambda n: printed(">" + "<b>" * 1900 + "x" * n + "</b>" * 1900)),
+    (
+        "bytes nested 1,900 deep",
+        10_000_000,
+        lambda n: printed(">" + "<b>" * 1900 + "x" * n + "</b>" * 1900),
+    ),
 ]

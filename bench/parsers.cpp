@@ -57,7 +57,6 @@ long listingsIn(const rapidjson::Document& document) {
 
 template <class Parse>
 void measure(const char* name, Parse parse, const std::string& input, long listings) {
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the registry owns the benchmark.
     benchmark::RegisterBenchmark(name, [=, &input](benchmark::State& state) {
         if (listingsIn(parse(input)) != listings) {
             state.SkipWithError("wrong number of listings");

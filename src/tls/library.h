@@ -13,6 +13,7 @@
 namespace scraper {
 
 // Each name is given once, so a pointer, its type and its symbol cannot disagree.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is being declared.
 #define REQUIRED(library, name) decltype(&::name) name = (library).require(#name)
 
 /// The libraries and their functions. The members are loaded from top to bottom, and the first

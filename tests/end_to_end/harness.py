@@ -51,8 +51,8 @@ def run(*replies, certificate="site.crt", stdout=subprocess.PIPE, wrapper=(), **
 
 @contextlib.contextmanager
 def libraries(files):
-    """A folder for LD_LIBRARY_PATH with these files, in which all other TLS libraries are broken."""
-    names = [f"lib{name}.so{suffix}" for name in ["crypto", "ssl"] for suffix in SUFFIXES.split("|")]
+    """A folder for LD_LIBRARY_PATH with these files, where other TLS libraries are broken."""
+    names = [f"lib{name}.so{end}" for name in ["crypto", "ssl"] for end in SUFFIXES.split("|")]
     with tempfile.TemporaryDirectory() as folder:
         for name, content in (dict.fromkeys(names, b"") | files).items():
             Path(folder, name).write_bytes(content)
@@ -95,7 +95,7 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
 
     def assert_frames(self, result, *frames):
-        """The trace is these (procedure, text on the source line that it names), outermost first."""
+        """The trace is these (procedure, text on the source line named), outermost first."""
         found = re.findall(r"^(src/\S+)\((\d+)\) +(\w+)$", result.errors, re.MULTILINE)
         self.assertEqual([name for _, _, name in found], [name for name, _ in frames])
         for (file, line, _), (_, statement) in zip(found, frames):

@@ -9,6 +9,8 @@ from scripted_server import ok
 
 STAND_IN = Path(os.environ["STAND_IN"]).read_bytes()
 
+MISSING = "could not find symbol: %s [LibraryError]"
+
 SUITES = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256"
 CIPHERS = (
     f"{SUITES}:ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:"
@@ -47,15 +49,17 @@ class LibraryTest(ProgramTest):
             f"could not load: %s.so({SUFFIXES})\n"
             "(compile with -DLISTING_LOADER_DIAGNOSTICS=ON for more information)\n"
         )
+        not_imported = "could not import: %s\n"
         for names, without, message in [
             ([], "", not_loaded % "libcrypto"),
             (["libcrypto.so.10", "libssl.so.42"], "", not_loaded % "libssl"),
-            (["libcrypto.so"], "ERR_error_string", "could not import: ERR_error_string\n"),
-            (["libcrypto.so", "libssl.so.3"], "SSL_read SSL_accept", "could not import: SSL_accept\n"),
+            (["libcrypto.so"], "ERR_error_string", not_imported % "ERR_error_string"),
+            (["libcrypto.so", "libssl.so.3"], "SSL_read SSL_accept", not_imported % "SSL_accept"),
         ]:
             with self.subTest(message):
                 result = run_stand_in(without, names)
-                self.assertEqual((result.returncode, result.stdout, result.errors), (1, b"", message))
+                self.assertEqual(result.errors, message)
+                self.assertEqual((result.returncode, result.stdout), (1, b""))
 
     def test_calls_of_a_completed_run(self):
         result = run_stand_in()
@@ -88,11 +92,10 @@ class LibraryTest(ProgramTest):
                 self.assertIn("SSL_shutdown", result.calls)
 
     def test_failures_before_anything_is_printed(self):
-        missing = "could not find symbol: %s [LibraryError]"
         for settings, failure in [
             ({"OPENSSL_init_ssl": 0}, "src/... `initialisation returns 1` ... [AssertionDefect]"),
-            ({"without": "OPENSSL_init_ssl SSL_library_init"}, missing % "SSL_library_init"),
-            ({"without": "SSL_CTX_set_ciphersuites"}, missing % "SSL_CTX_set_ciphersuites"),
+            ({"without": "OPENSSL_init_ssl SSL_library_init"}, MISSING % "SSL_library_init"),
+            ({"without": "SSL_CTX_set_ciphersuites"}, MISSING % "SSL_CTX_set_ciphersuites"),
             (
                 {"without": "TLS_method SSLv23_method"},
                 "Could not load TLS_method nor SSLv23_method [LibraryError]",
@@ -107,6 +110,7 @@ class LibraryTest(ProgramTest):
 
     def test_connection_failures(self):
         io_error = "Additional info: IO error has occurred "
+        to_address = redirect(b"https://127.0.0.1")
         import_failed = "SSL import failed [SslError]"
         for settings, failure in [
             ({"SSL_set_fd": 0, "ERR_peek_last_error": 1}, "queued text [SslError]"),
@@ -134,7 +138,7 @@ class LibraryTest(ProgramTest):
             (failing("SSL_write", 5, errno.EPIPE) | {"SSL_read": 0}, CLOSED_EARLY),
             ({"SSL_get1_peer_certificate": 0}, "No SSL certificate found. [SslError]"),
             ({"without": "SSL_get1_peer_certificate"}, import_failed),
-            ({"without": "X509_check_ip_asc", "reply": redirect(b"https://127.0.0.1")}, import_failed),
+            ({"without": "X509_check_ip_asc", "reply": to_address}, import_failed),
         ]:
             with self.subTest(settings):
                 result = run_stand_in(**settings)
@@ -146,7 +150,7 @@ class LibraryTest(ProgramTest):
             (failing("SSL_shutdown", 5, errno.EPIPE), None),
             (failing("SSL_shutdown", 6, errno.ECONNRESET), None),
             (failing("SSL_shutdown", 9) | {"reply": ok(b"fails too")}, "Unknown Error [SslError]"),
-            ({"without": "SSL_in_init SSL_state"}, "could not find symbol: SSL_in_init [LibraryError]"),
+            ({"without": "SSL_in_init SSL_state"}, MISSING % "SSL_in_init"),
         ]:
             with self.subTest(settings):
                 result = run_stand_in(**settings)

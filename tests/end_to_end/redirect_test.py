@@ -3,6 +3,7 @@
 from harness import CLOSED_EARLY, PAGE, PATH, ProgramTest, redirect, run
 from scripted_server import close, ok
 
+HOST = b"listings.example"
 NO_LOCATION = "location header expected [ProtocolError]"
 NO_SCHEME = "No uri scheme supplied. [ValueError]"
 
@@ -27,13 +28,13 @@ class RedirectTest(ProgramTest):
                 self.assert_ending(result)
                 self.assertEqual(
                     [requests(visit) for visit in result.visits],
-                    [[b"listings.example" + PATH, b"listings.example" + request]],
+                    [[HOST + PATH, HOST + request]],
                 )
 
     def test_other_origin_gets_a_new_connection(self):
         for location, headers, port, server_name, request in [
             (b"https://other.example/a", b"", 443, "other.example", b"other.example/a"),
-            (b"https://listings.example:443", b"", 443, "listings.example", b"listings.example:443/"),
+            (b"https://%s:443" % HOST, b"", 443, "listings.example", HOST + b":443/"),
             (b"HTTPS://Other.example:+8_443", b"", 8443, "Other.example", b"Other.example:+8_443/"),
             (b"https://127.0.0.1/", b"", 443, None, b"127.0.0.1/"),
             (b"http://listings.example/a", b"", 80, None, b"listings.example/a"),

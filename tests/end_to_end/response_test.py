@@ -98,7 +98,10 @@ class ResponseTest(ProgramTest):
             (declaring(b"1, 1"), "invalid integer: 1, 1 [ValueError]"),
             (declaring(b"_1"), "invalid integer: _1 [ValueError]"),
             (declaring(b"%d" % 2**63), "Parsed integer outside of valid range [ValueError]"),
-            ([declaring(b"9"), close], "Got disconnected while trying to read body. [ProtocolError]"),
+            (
+                [declaring(b"9"), close],
+                "Got disconnected while trying to read body. [ProtocolError]",
+            ),
             (
                 [declaring(b"%d" % largest) + b"abc", close],
                 f"Received length doesn't match expected length. Wanted {largest} got: 3 "

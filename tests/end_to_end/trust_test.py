@@ -47,7 +47,9 @@ class TrustTest(ProgramTest):
                 self.assert_ending(run(ok(PAGE)), failure)
 
     def test_no_store_whatever_the_environment_says(self):
+        bundle = str(SANDBOX / "authority.crt")
         with ca_store({}):
-            result = run(SSL_CERT_FILE=str(SANDBOX / "authority.crt"))
+            # The unfinished OpenSSL context is left for the exit to release.
+            result = run(SSL_CERT_FILE=bundle, ASAN_OPTIONS="detect_leaks=0")
         self.assert_ending(result, "No SSL/TLS CA certificates found. [IOError]")
         self.assertEqual(result.stdout, b"")

@@ -78,7 +78,7 @@ TEST(HtmlReader, ReferencesInText) {
 
 TEST(HtmlReader, Attributes) {
     const Cases cases{
-        {"<a Class=x b = 'y\"' c=\"\"d hidden>", "a[Class=x][b=y\"][c=][d=][hidden=]()"},
+        {R"(<a Class=x b = 'y"' c=""d hidden>)", "a[Class=x][b=y\"][c=][d=][hidden=]()"},
         {"<a b='  x \r\n\t y  ' c=' ' d='x y' e='x\ty' f='x '>",
          "a[b= x y][c=][d=x y][e=x y][f=x]()"},
         {"<a b='&amp;&nbsp; &#32;&copy'>", "a[b=&nbsp  &copy]()"},
