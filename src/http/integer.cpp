@@ -9,7 +9,6 @@
 namespace scraper {
 namespace {
 
-constexpr ByteClass signs("+-");
 constexpr ByteClass digitsAndUnderscores = digits | ByteClass("_");
 
 bool isInteger(std::string_view text) {

@@ -8,7 +8,6 @@ namespace scraper {
 namespace {
 
 constexpr ByteClass exponentMarks("eE");
-constexpr ByteClass signs("+-");
 
 void convertInteger(std::string_view text, JsonNode& node) {
     auto& value = node.value.emplace<std::int64_t>();

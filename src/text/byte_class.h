@@ -39,6 +39,7 @@ private:
 
 inline constexpr ByteClass digits = ByteClass::range('0', '9');
 inline constexpr ByteClass hexDigits = digits | ByteClass("abcdefABCDEF");
+inline constexpr ByteClass signs("+-");
 inline constexpr ByteClass capitals = ByteClass::range('A', 'Z');
 inline constexpr ByteClass letters = capitals | ByteClass::range('a', 'z');
 inline constexpr ByteClass controlBytes = ByteClass::range(0x00, 0x1F);
