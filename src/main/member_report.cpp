@@ -11,8 +11,11 @@ namespace scraper {
 namespace {
 
 std::string pathText(const MemberPath& path) {
-    std::string text = path.parent == nullptr ? "" : pathText(*path.parent) + '-';
-    text += path.last;
+    if (path.parent == nullptr) {
+        return std::string(path.last);
+    }
+    std::string text = pathText(*path.parent);
+    text.append("-").append(path.last);
     return text;
 }
 
