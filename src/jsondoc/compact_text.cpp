@@ -15,14 +15,10 @@ constexpr ByteClass floatMarks = letters | ByteClass(".");
 constexpr int floatDigits = 16;
 
 std::string escapeFor(char byte) {
-    if (byte == '\v') {
-        return "\\u000b";  // The only one written in lower case.
-    }
-    constexpr std::string_view bytes = "\b\t\n\f\r\"\\";
-    constexpr std::string_view codes = "btnfr\"\\";
-    const std::size_t index = bytes.find(byte);
-    return index == std::string_view::npos ? "\\u00" + hexText(byte)
-                                           : std::string{'\\', codes[index]};
+    constexpr BackslashEscapes escapes{
+        .bytes = "\b\t\n\f\r\"\\", .codes = "btnfr\"\\", .hexPrefix = "\\u00"};
+    // The vertical tab is the only one written in lower case.
+    return byte == '\v' ? "\\u000b" : escapes(byte);
 }
 
 void appendNode(std::string& out, const JsonNode& node);

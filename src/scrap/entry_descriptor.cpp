@@ -10,6 +10,8 @@ namespace scraper {
 namespace {
 
 constexpr ByteClass escapedBytes = controlBytes | ByteClass("\"'\\\x7F");
+constexpr BackslashEscapes escapes{
+    .bytes = "\a\b\t\n\v\f\r\x1B\"'\\", .codes = "abtnvfre\"'\\", .hexPrefix = "\\x"};
 
 constexpr auto textFields = std::to_array<std::pair<const char*, std::string EntryDescriptor::*>>({
     {"name", &EntryDescriptor::name},
@@ -21,14 +23,6 @@ constexpr auto textFields = std::to_array<std::pair<const char*, std::string Ent
     {"aattrs", &EntryDescriptor::aattrs},
     {"attrs_key", &EntryDescriptor::attrs_key},
 });
-
-std::string escapeFor(char byte) {
-    constexpr std::string_view bytes = "\a\b\t\n\v\f\r\x1B\"'\\";
-    constexpr std::string_view codes = "abtnvfre\"'\\";
-    const std::size_t index = bytes.find(byte);
-    return index == std::string_view::npos ? "\\x" + hexText(byte)
-                                           : std::string{'\\', codes[index]};
-}
 
 }  // namespace
 
@@ -50,7 +44,7 @@ std::string descriptorText(const EntryDescriptor& record) {
 std::string quotedText(std::string_view text) {
     CallFrame frame;
     std::string quoted = "\"";
-    TRACED(appendEscaped(quoted, text, escapedBytes, escapeFor));
+    TRACED(appendEscaped(quoted, text, escapedBytes, escapes));
     quoted += '"';
     return quoted;
 }

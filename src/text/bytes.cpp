@@ -12,10 +12,13 @@ std::string lowerCase(std::string_view text) {
     return lowered;
 }
 
-std::string hexText(char byte) {
+std::string BackslashEscapes::operator()(char byte) const {
+    if (const std::size_t index = bytes.find(byte); index != std::string_view::npos) {
+        return {'\\', codes[index]};
+    }
     constexpr std::string_view alphabet = "0123456789ABCDEF";
     const auto value = static_cast<unsigned char>(byte);
-    return {alphabet[value / 16], alphabet[value % 16]};
+    return std::string(hexPrefix) + alphabet[value / 16] + alphabet[value % 16];
 }
 
 std::string_view readablePart(std::string_view document) {

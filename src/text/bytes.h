@@ -19,8 +19,16 @@ inline bool contains(std::string_view text, const ByteClass& bytes) {
 
 std::string lowerCase(std::string_view text);
 
-/// Two upper-case hexadecimal digits.
-std::string hexText(char byte);
+/// A way of writing bytes behind a backslash.
+struct BackslashEscapes {
+    /// The bytes that have a one-character code, and their codes in the same order.
+    std::string_view bytes;
+    std::string_view codes;
+    /// Any other byte is written as this and two upper-case hexadecimal digits.
+    std::string_view hexPrefix;
+
+    std::string operator()(char byte) const;
+};
 
 /// The part of a document that parsers read: after a byte-order mark and before any zero byte.
 std::string_view readablePart(std::string_view document);
