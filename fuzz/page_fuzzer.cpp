@@ -1,4 +1,4 @@
-// Any page gives a tree, and writing that tree as XML loses no text.
+// Any page gives a tree, whose XML text is never shorter than its inner text.
 #include <algorithm>
 
 #include "fuzzer.h"

@@ -27,7 +27,7 @@ public:
     bool consume(char punctuation);
 
     // These pass the next token, whatever it is, and say whether it was of the kind asked for.
-    // They write its value where it will stay, since copying a node just made stalls the CPU.
+    // They write its value where it will stay, since copying a fresh node stalls the CPU.
     bool readScalar(JsonNode& node);
     bool readKey(std::string_view& key);
 

@@ -34,7 +34,7 @@ void Tokenizer::advance() {
     }
 }
 
-/// Field by field: assigning a whole Token just made stalls the CPU.
+/// Field by field, because copying a freshly built Token stalls the CPU.
 void Tokenizer::setToken(TokenKind kind, std::string_view text) {
     token_.kind = kind;
     token_.text = text;
