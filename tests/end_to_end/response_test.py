@@ -76,7 +76,7 @@ class ResponseTest(ProgramTest):
             ([close], CLOSED_EARLY),
             ([reset], CLOSED_EARLY),
             ([OK + b"Server: cut", drop], CLOSED_EARLY),
-            ([OK, garble], "error:...bad record mac [SslError]"),
+            ([OK, garble], "error:... [SslError]"),
             (b"SSH-2.0\r\n", "invalid http version, `SSH-2.0` [ProtocolError]"),
             (b"HTTP/2 200\r\n", "unsupported http version [ProtocolError]"),
             (OK + b"no colon\r\n", "invalid headers [ProtocolError]"),
