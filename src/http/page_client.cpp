@@ -72,7 +72,7 @@ std::string_view locationOf(const Response& redirect) {
 
 PageClient newPageClient(std::string_view userAgentToken, int redirectLimit, TlsContext tlsContext,
                          HeaderSet defaultHeaders) {
-    CallFrame frame;
+    const CallFrame frame;
     return {std::string(userAgentToken), redirectLimit, tlsContext, std::move(defaultHeaders)};
 }
 

@@ -42,7 +42,7 @@ bool isIssuedFor(X509* certificate, const std::string& host) {
 }  // namespace
 
 bool isIpLiteral(const std::string& host) {
-    CallFrame frame;
+    const CallFrame frame;
     in6_addr address{};
     return inet_pton(AF_INET, host.c_str(), &address) == 1 ||
            inet_pton(AF_INET6, host.c_str(), &address) == 1;

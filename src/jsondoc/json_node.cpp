@@ -23,14 +23,14 @@ const MemberTable& memberTable(const JsonNode& node, std::string_view complaint)
 }  // namespace
 
 JsonKind nodeKind(const JsonNode& node) {
-    CallFrame frame;
+    const CallFrame frame;
     return std::holds_alternative<RawNumber>(node.value)
                ? JsonKind::JString
                : static_cast<JsonKind>(node.value.index());
 }
 
 std::string_view kindName(JsonKind kind) {
-    CallFrame frame;
+    const CallFrame frame;
     constexpr std::array names{"JNull", "JBool", "JInt", "JFloat", "JString", "JObject", "JArray"};
     return names.at(static_cast<std::size_t>(kind));
 }
@@ -58,7 +58,7 @@ const JsonNode& lookupMember(const JsonNode& node, std::string_view key) {
 }
 
 JsonNode::Elements arrayElements(const JsonNode& node) {
-    CallFrame frame;
+    const CallFrame frame;
     const auto* elements = std::get_if<JsonNode::Elements>(&node.value);
     return elements == nullptr ? JsonNode::Elements() : *elements;
 }

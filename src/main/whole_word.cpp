@@ -15,7 +15,7 @@ bool endsWithWordByte(std::string_view text) {
 }  // namespace
 
 std::string replaceWholeWord(std::string_view s, std::string_view sub, std::string_view by) {
-    CallFrame frame;
+    const CallFrame frame;
     if (sub.empty()) {
         return std::string(s);
     }

@@ -33,6 +33,7 @@ std::string descriptorText(const EntryDescriptor& record) {
         text.append(name).append(": ").append(TRACED(quotedText(record.*field))).append(", ");
     }
     std::vector<std::string> items;
+    items.reserve(record.content.size());
     for (const std::string& item : record.content) {
         items.push_back(TRACED(quotedText(item)));
     }
@@ -50,7 +51,7 @@ std::string quotedText(std::string_view text) {
 }
 
 std::string sequenceText(std::span<const std::string> itemTexts) {
-    CallFrame frame;
+    const CallFrame frame;
     std::string text = "@[";
     // The items can be half of the page, too much to copy again each time the text grows.
     std::size_t size = text.size() + 1;

@@ -1,16 +1,12 @@
 #include "tree/tag_rules.h"
 
-#include <cstring>
-
 namespace scraper {
 namespace {
 
 /// With the lengths known at compile time, each comparison is an instruction or two.
 template <class... Literals>
 bool isOneOf(std::string_view tag, const Literals&... names) {
-    return (
-        (tag.size() == sizeof names - 1 && std::memcmp(tag.data(), names, sizeof names - 1) == 0) ||
-        ...);
+    return ((tag == std::string_view(names, sizeof names - 1)) || ...);
 }
 
 }  // namespace

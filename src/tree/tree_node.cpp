@@ -71,7 +71,7 @@ std::string gatherText(const TreeNode& node) {
 }
 
 std::int64_t childNodeCount(const TreeNode& node) {
-    CallFrame frame;
+    const CallFrame frame;
     return node.isElement() ? std::ssize(node.children()) : 0;
 }
 

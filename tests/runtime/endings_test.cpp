@@ -21,7 +21,7 @@ TEST(EndingsDeathTest, AFailureWithoutATraceIsReportedWithTheLiveOne) {
 
 void interruptWith(int number) {
     installSignalHandlers();
-    CallFrame frame("busy", "file");
+    const CallFrame frame("busy", "file");
     std::raise(number);
 }
 

@@ -32,6 +32,7 @@ TEST(TreeNode, CommentsAndCdataAreChildrenButNotText) {
 
 TEST(TreeNode, AttributesAreFoundByExactNameWithTheirLastValue) {
     const ElementTree tree = buildElementTree("<a Id=1 Id=2><b >");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): `value` throws, which fails the test.
     const AttributeTable table = tree.root.attributes().value();
     EXPECT_EQ(attributeValue(table, "Id"), "2");
     EXPECT_FALSE(hasAttribute(table, "id"));
