@@ -105,6 +105,10 @@ int stat(const char* path, struct stat* status) noexcept {
     return REAL(stat)(realPath(path).c_str(), status);
 }
 
+int lstat(const char* path, struct stat* status) noexcept {
+    return REAL(lstat)(realPath(path).c_str(), status);
+}
+
 int glob(const char* pattern, int flags, int (*onError)(const char*, int), glob_t* paths) noexcept {
     return REAL(glob)(realPath(pattern).c_str(), flags, onError, paths);
 }
